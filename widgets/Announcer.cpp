@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QEvent>
 
+#include "ScreenReaderNotice.h"
 #include "WidgetAccessibility.h"
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
@@ -38,4 +39,5 @@ void Announcer::Tell() {
   // Readers speak a notification when it appears; it is never drawn, so it may appear again.
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   kwindel::TellAssistiveTools(shown);
+  kwindel::TellScreenReaderNotice(window(), FText);
 }
