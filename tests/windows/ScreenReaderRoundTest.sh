@@ -45,12 +45,15 @@ focus() {
   done
   fail "the window $1 did not get the keyboard"
 }
-# Waits until the log holds a line matching this pattern (grep -E) after its first $seen lines.
+# Waits until the log holds a line matching this pattern (grep -E) after the $seen lines already
+# heard; that line is heard then.
 seen=0
 heard() {
+  local at
   for _ in $(seq 300); do
-    if tail -n "+$((seen + 1))" "$log" | grep -Eq -- "$1"; then
-      seen=$(wc -l <"$log")
+    at=$(tail -n "+$((seen + 1))" "$log" | grep -Enm 1 -- "$1" | cut -d: -f1) || true
+    if [ -n "$at" ]; then
+      seen=$((seen + at))
       return 0
     fi
     sleep 0.1
@@ -61,6 +64,7 @@ keys() { xdotool key --delay 80 "$@"; }
 
 (cd "$work/program" && WINEDLLOVERRIDES=uiautomationcore=n exec wine Kwindel.exe \
   >"$work/wine.log" 2>&1) &
+disown  # the end of the round kills Wine's side of it: no news of that
 window=$(window_named Kwindel) || fail "no window called Kwindel"
 focus "$window"
 # A screen reader first asks the window for its element.
@@ -68,8 +72,14 @@ WINEDLLOVERRIDES=uiautomationcore=n wine rundll32 "$(windows "$core"),AskWindow"
   fail "the window was not found to be asked"
 heard '^root "Kwindel"$'
 
-keys Tab space  # Kies
+keys Tab space  # Kies, and no list at first
 dialog=$(window_named 'Kies een leerlingenlijst') || fail "no file dialog"
+focus "$dialog"
+keys Escape
+heard '^notification "Geen lijst gekozen\."'
+focus "$window"
+keys space  # Kies again
+dialog=$(window_named 'Kies een leerlingenlijst') || fail "no file dialog the second time"
 focus "$dialog"
 xdotool type --delay 20 "$(windows "$work/klas 5/klas.lll")"
 keys Return
@@ -82,36 +92,35 @@ heard '^value "Aantal groepjes" = 3$'
 keys Up
 heard '^value "Aantal groepjes" = 4$'
 keys Up
+heard '^value "Aantal groepjes" = 5$'
 heard '^notification "Knop Kwindel verborgen: het aantal groepjes \(5\) is niet kleiner dan het aantal leerlingen \(5\)\."'
 keys Down
+heard '^value "Aantal groepjes" = 4$'
 heard '^notification "Knop Kwindel beschikbaar: 4 groepjes uit 5 leerlingen\."'
 keys Tab space  # Kwindel
+heard '^focus "Kwindel"$'
+# The window is back as it began: the number too, the sentence last.
+heard '^value "Aantal groepjes" = 2$'
 heard '^notification "Het verslag is geschreven en geopend\."'
-focus "$window"
-keys space  # Kies again, then no list
-dialog=$(window_named 'Kies een leerlingenlijst') || fail "no file dialog the second time"
-focus "$dialog"
-keys Escape
-heard '^notification "Geen lijst gekozen\."'
 
 # The whole round in order, from the start: each value told once, each sentence for the window.
 python3 - "$log" <<'PY' || fail "the round as a whole"
 import re, sys
 lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
 values = [line.split(" = ")[1] for line in lines if line.startswith('value "Aantal groepjes"')]
-assert values[:4] == ["3", "4", "5", "4"], f"the number was told as {values}"
+assert values == ["3", "4", "5", "4", "2"], f"the number was told as {values}"
 said = [re.match(r'notification "(.*)" on "(.*)" kind=(\d) processing=(\d) activity="(.*)"$', line)
         for line in lines if line.startswith("notification ")]
 assert all(said), f"a notification without its parts: {lines}"
 assert {(m[2], m[3], m[4], m[5]) for m in said} == {("Kwindel", "2", "1", "Kwindel")}, \
     [m.groups() for m in said]
 sentences = [m[1] for m in said]
-expected = [r".*klas\.lll: 5 leerlingen\. Knop Kwindel beschikbaar: 2 groepjes uit 5 leerlingen\.",
+expected = [r"Geen lijst gekozen\.",
+            r".*klas\.lll: 5 leerlingen\. Knop Kwindel beschikbaar: 2 groepjes uit 5 leerlingen\.",
             r"Knop Kwindel verborgen: het aantal groepjes \(5\) is niet kleiner dan het aantal "
             r"leerlingen \(5\)\.",
             r"Knop Kwindel beschikbaar: 4 groepjes uit 5 leerlingen\.",
-            r"Het verslag is geschreven en geopend\.",
-            r"Geen lijst gekozen\."]
+            r"Het verslag is geschreven en geopend\."]
 assert len(sentences) == len(expected) and all(
     re.fullmatch(e, s) for e, s in zip(expected, sentences)), f"the sentences were {sentences}"
 print("heard in order:", *sentences, "values " + " ".join(values), sep="\n  ")
