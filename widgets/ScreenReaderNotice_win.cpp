@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brimsel
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <windows.h>
+// After windows.h, which they build on.
 #include <oleauto.h>
 #include <unknwn.h>
 
@@ -38,8 +39,8 @@ struct UiAutomation {
         reinterpret_cast<ClientsAreListening>(GetProcAddress(core, "UiaClientsAreListening"));
     hostProviderFromHwnd =
         reinterpret_cast<HostProviderFromHwnd>(GetProcAddress(core, "UiaHostProviderFromHwnd"));
-    raiseNotificationEvent = reinterpret_cast<RaiseNotificationEvent>(
-        GetProcAddress(core, "UiaRaiseNotificationEvent"));
+    raiseNotificationEvent =
+        reinterpret_cast<RaiseNotificationEvent>(GetProcAddress(core, "UiaRaiseNotificationEvent"));
   }
   bool Usable() const {
     return clientsAreListening && hostProviderFromHwnd && raiseNotificationEvent;

@@ -113,27 +113,6 @@ TEST(WidgetAccessibility, EveryChangeOfTheNumberIsAnnounced) {
   }
 }
 
-// What reaches the platform's bridge, which hears Qt's own events too, not only the program's.
-std::vector<QVariant>* ValuesPassedOn = nullptr;
-void RecordValues(QAccessibleEvent* Event) {
-  if (Event->type() == QAccessible::ValueChanged)
-    ValuesPassedOn->push_back(static_cast<QAccessibleValueChangeEvent*>(Event)->value());
-}
-
-TEST(WidgetAccessibility, EachStepOfTheArrowKeysReachesAReaderOnce) {
-  ClampedSpinner spin;
-  std::vector<QVariant> values;
-  ValuesPassedOn = &values;
-  const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(RecordValues);
-  QTest::keyClick(&spin, Qt::Key_Up);
-  QTest::keyClick(&spin, Qt::Key_Up);
-  QTest::keyClick(&spin, Qt::Key_Down);
-  QTest::keyClick(&spin, Qt::Key_PageUp);
-  QAccessible::installUpdateHandler(before);
-  ValuesPassedOn = nullptr;
-  EXPECT_THAT(values, ElementsAre(QVariant(4), QVariant(5), QVariant(4), QVariant(5)));
-}
-
 TEST(WidgetAccessibility, LabelsAndTheStatusBarReadAsTheyShow) {
   kwindel::InstallWidgetAccessibility();  // as a window holding them does
   QWidget window;

@@ -18,6 +18,7 @@
 // step: it asks the window of that title for its provider, as a reader does for a window it meets.
 // Qt's bridge raises no events before that.
 #include <windows.h>
+// After windows.h, which they build on.
 #include <oleauto.h>
 #include <uiautomationcore.h>
 
@@ -61,12 +62,24 @@ void NameOf(IRawElementProviderSimple* element, wchar_t* name, size_t size) {
 
 void Describe(const VARIANT& value, wchar_t* text, size_t size) {
   switch (value.vt) {
-    case VT_R8: _snwprintf(text, size, L"%g", value.dblVal); break;
-    case VT_I4: _snwprintf(text, size, L"%ld", value.lVal); break;
-    case VT_BOOL: _snwprintf(text, size, L"%ls", value.boolVal ? L"true" : L"false"); break;
-    case VT_BSTR: _snwprintf(text, size, L"\"%ls\"", value.bstrVal ? value.bstrVal : L""); break;
-    case VT_EMPTY: _snwprintf(text, size, L"(empty)"); break;
-    default: _snwprintf(text, size, L"(type %d)", value.vt); break;
+    case VT_R8:
+      _snwprintf(text, size, L"%g", value.dblVal);
+      break;
+    case VT_I4:
+      _snwprintf(text, size, L"%ld", value.lVal);
+      break;
+    case VT_BOOL:
+      _snwprintf(text, size, L"%ls", value.boolVal ? L"true" : L"false");
+      break;
+    case VT_BSTR:
+      _snwprintf(text, size, L"\"%ls\"", value.bstrVal ? value.bstrVal : L"");
+      break;
+    case VT_EMPTY:
+      _snwprintf(text, size, L"(empty)");
+      break;
+    default:
+      _snwprintf(text, size, L"(type %d)", value.vt);
+      break;
   }
   text[size - 1] = L'\0';
 }
@@ -131,15 +144,15 @@ __declspec(dllexport) BOOL WINAPI UiaClientsAreListening() {
   return TRUE;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND window,
-                                                              IRawElementProviderSimple** host) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaHostProviderFromHwnd(HWND window, IRawElementProviderSimple** host) {
   if (!host) return E_INVALIDARG;
   *host = IsWindow(window) ? new HostProvider(window) : nullptr;
   return *host ? S_OK : E_INVALIDARG;
 }
 
-__declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND, WPARAM, LPARAM,
-                                                                  IRawElementProviderSimple* root) {
+__declspec(dllexport) LRESULT WINAPI
+    UiaReturnRawElementProvider(HWND, WPARAM, LPARAM, IRawElementProviderSimple* root) {
   wchar_t name[512], line[1024];
   NameOf(root, name, 512);
   _snwprintf(line, 1024, L"root \"%ls\"", name);
@@ -148,8 +161,8 @@ __declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND, WPARAM, L
   return 0;  // no reference for a client: there is none to marshal it to
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProviderSimple* element,
-                                                              EVENTID event) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationEvent(IRawElementProviderSimple* element, EVENTID event) {
   wchar_t name[512], line[1024];
   NameOf(element, name, 512);
   if (event == kFocusChangedEvent)
@@ -161,8 +174,9 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProvider
   return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(
-    IRawElementProviderSimple* element, PROPERTYID property, VARIANT, VARIANT newValue) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple* element, PROPERTYID property,
+                                           VARIANT, VARIANT newValue) {
   wchar_t name[512], value[2048], line[4096];
   NameOf(element, name, 512);
   Describe(newValue, value, 2048);
@@ -175,8 +189,8 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(
   return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseStructureChangedEvent(
-    IRawElementProviderSimple* element, int change, int*, int) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseStructureChangedEvent(IRawElementProviderSimple* element, int change, int*, int) {
   wchar_t name[512], line[1024];
   NameOf(element, name, 512);
   _snwprintf(line, 1024, L"structure %d \"%ls\"", change, name);
@@ -185,9 +199,9 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseStructureChangedEvent(
   return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProviderSimple* element,
-                                                                int kind, int processing,
-                                                                BSTR text, BSTR activity) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseNotificationEvent(IRawElementProviderSimple* element, int kind, int processing,
+                              BSTR text, BSTR activity) {
   wchar_t name[512], line[4096];
   NameOf(element, name, 512);
   _snwprintf(line, 4096, L"notification \"%ls\" on \"%ls\" kind=%d processing=%d activity=\"%ls\"",
