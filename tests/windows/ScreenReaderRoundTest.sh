@@ -32,9 +32,19 @@ touch "$log"
 export KWINDEL_UIA_LOG
 KWINDEL_UIA_LOG=$(windows "$log")
 
-# Waits until a window of this title is shown and returns it.
+# Waits until a window of this title is shown and returns it. Asked again and again rather than
+# with --sync, which gives up on an error from a window that goes while it looks.
 window_named() {
-  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+  local found
+  for _ in $(seq 600); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
 }
 # Waits until the window has the keyboard, giving it the keyboard first.
 focus() {
