@@ -27,6 +27,12 @@ using ClientsAreListening = BOOL(WINAPI*)();
 using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
 using RaiseNotificationEvent = HRESULT(WINAPI*)(IRawElementProviderSimple*, int, int, BSTR, BSTR);
 
+template <class Function>
+Function Find(HMODULE library, const char* name) {
+  // Through void*: GCC warns of a cast from FARPROC, a function type of its own.
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
 struct UiAutomation {
   ClientsAreListening clientsAreListening = nullptr;
   HostProviderFromHwnd hostProviderFromHwnd = nullptr;
@@ -35,12 +41,9 @@ struct UiAutomation {
   UiAutomation() {
     HMODULE core = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!core) return;
-    clientsAreListening =
-        reinterpret_cast<ClientsAreListening>(GetProcAddress(core, "UiaClientsAreListening"));
-    hostProviderFromHwnd =
-        reinterpret_cast<HostProviderFromHwnd>(GetProcAddress(core, "UiaHostProviderFromHwnd"));
-    raiseNotificationEvent =
-        reinterpret_cast<RaiseNotificationEvent>(GetProcAddress(core, "UiaRaiseNotificationEvent"));
+    clientsAreListening = Find<ClientsAreListening>(core, "UiaClientsAreListening");
+    hostProviderFromHwnd = Find<HostProviderFromHwnd>(core, "UiaHostProviderFromHwnd");
+    raiseNotificationEvent = Find<RaiseNotificationEvent>(core, "UiaRaiseNotificationEvent");
   }
   bool Usable() const {
     return clientsAreListening && hostProviderFromHwnd && raiseNotificationEvent;
