@@ -112,6 +112,12 @@ void TLMDSpinEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    // The step was told as the number changed (see the constructor).
+    kwindel::HoldingBackSpinBoxValues holding;
+    QAbstractSpinBox::keyPressEvent(event);
+    return;
+  }
   if (!MayBeTyped(event->text())) {
     QApplication::beep();
     event->accept();

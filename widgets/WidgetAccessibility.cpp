@@ -209,6 +209,23 @@ QAccessibleInterface* WidgetInterfaces(const QString& Key, QObject* Object) {
   return nullptr;
 }
 
+QAccessible::UpdateHandler& PassedOn() {
+  static QAccessible::UpdateHandler handler = nullptr;
+  return handler;
+}
+
+// Qt hands each event to the one update handler instead of the platform's bridge: one that passes
+// is handed on as if this handler were not installed.
+void HoldBackSpinBoxValues(QAccessibleEvent* Event) {
+  if (Event->type() == QAccessible::ValueChanged &&
+      qobject_cast<QAbstractSpinBox*>(Event->object()) &&
+      !static_cast<QAccessibleValueChangeEvent*>(Event)->value().isValid())
+    return;
+  const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(PassedOn());
+  QAccessible::updateAccessibility(Event);
+  QAccessible::installUpdateHandler(self);
+}
+
 kwindel::AccessibilityListener& Listener() {
   static kwindel::AccessibilityListener listener;
   return listener;
@@ -229,6 +246,16 @@ void InstallWidgetAccessibility() {
 void TellAssistiveTools(QAccessibleEvent& Event) {
   if (Listener()) Listener()(Event);
   QAccessible::updateAccessibility(&Event);
+}
+
+HoldingBackSpinBoxValues::HoldingBackSpinBoxValues()
+    : FPassedOn(QAccessible::installUpdateHandler(HoldBackSpinBoxValues)) {
+  // Nested, the outer one holds back already.
+  if (FPassedOn != HoldBackSpinBoxValues) PassedOn() = FPassedOn;
+}
+
+HoldingBackSpinBoxValues::~HoldingBackSpinBoxValues() {
+  QAccessible::installUpdateHandler(FPassedOn);
 }
 
 void ListenToAccessibility(AccessibilityListener NewListener) {

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
 #include <functional>
-
-class QAccessibleEvent;
 
 // What screen readers see of the program's widgets, through QAccessible (on Linux through AT-SPI,
 // in a browser through the page's accessibility tree), where Qt's own interfaces fall short:
@@ -29,6 +28,20 @@ void InstallWidgetAccessibility();
 // only while a platform's bridge to such tools is active (none on the offscreen platform); a
 // listener hears every event told here all the same.
 void TellAssistiveTools(QAccessibleEvent& Event);
+// While it lives, the value changes QAbstractSpinBox raises of its own do not reach assistive
+// tools. It tells of each step of the arrow keys with such an event, without a value, after the
+// spinner has told the change as it happened: a reader would hear the number twice.
+class HoldingBackSpinBoxValues {
+ public:
+  HoldingBackSpinBoxValues();
+  ~HoldingBackSpinBoxValues();
+  HoldingBackSpinBoxValues(const HoldingBackSpinBoxValues&) = delete;
+  HoldingBackSpinBoxValues& operator=(const HoldingBackSpinBoxValues&) = delete;
+
+ private:
+  QAccessible::UpdateHandler FPassedOn;
+};
+
 using AccessibilityListener = std::function<void(QAccessibleEvent& Event)>;
 void ListenToAccessibility(AccessibilityListener NewListener);
 
