@@ -84,6 +84,15 @@ class SpinEditInterface : public QAccessibleWidget,
   }
   using LineText::text;
 
+  // Readers may keep what they read of a control whose text cannot change under them, and say
+  // the old number after a step: the edit box's text can change, unless it is read-only.
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !Spin()->isReadOnly();
+    state.readOnly = Spin()->isReadOnly();
+    return state;
+  }
+
   // Text that does not read as a number reads as the minimum, as the program reads it.
   QVariant currentValue() const override {
     return Spin()->ShownNumber().value_or(Spin()->GetMinValue());

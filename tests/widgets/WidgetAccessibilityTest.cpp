@@ -69,6 +69,12 @@ TEST(WidgetAccessibility, TheSpinnersValueAndBoundsAreItsOwn) {
   value->setCurrentValue(9);
   EXPECT_EQ(spin.Edit()->text(), "5") << "a reader sets the number as the program does";
 
+  EXPECT_TRUE(accessible->state().editable) << "its text changes: a reader must not keep it";
+  EXPECT_FALSE(accessible->state().readOnly);
+  spin.setReadOnly(true);
+  EXPECT_FALSE(accessible->state().editable);
+  EXPECT_TRUE(accessible->state().readOnly);
+
   TLMDSpinEdit plain;
   plain.SetMinValue(2);
   plain.findChild<QLineEdit*>()->clear();

@@ -73,7 +73,8 @@ export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$
 mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 export GSETTINGS_BACKEND=memory  # the bus launcher and Orca read desktop settings: no dconf
 export PYTHONDONTWRITEBYTECODE=1  # Orca imports silent_speech.py from the source tree
-export LANG=C.UTF-8 LANGUAGE=C  # Orca's own words (roles, commands) in English
+# Orca's own words (roles, commands) in English, and the role words the round expects too.
+export LANG=C.UTF-8 LANGUAGE=C
 # Qt's own file dialog and look, whatever the desktop running the check asks for.
 unset LC_ALL QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR WAYLAND_DISPLAY
 

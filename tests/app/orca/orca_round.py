@@ -16,12 +16,68 @@ import subprocess
 import sys
 import time
 
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
 # The sentence, then the voice Orca chose for it.
 SENTENCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:None|\[?\{.*\}\]?)?$")
 
 
 class Failure(Exception):
     pass
+
+
+def role_word(role):
+    """What the installed Orca calls a kind of control, in the language the round runs in, which
+    is Orca's: Orca speaks AT-SPI's localized name of the role; with an AT-SPI that has none, it
+    speaks ATK's, which spells the status bar's as one word."""
+    if hasattr(Atspi, "role_get_localized_name"):
+        return Atspi.role_get_localized_name(role)
+    gi.require_version("Atk", "1.0")
+    from gi.repository import Atk
+
+    name = Atspi.role_get_name(role)
+    atk_role = Atk.role_for_name(name)
+    if atk_role == Atk.Role.INVALID:
+        atk_role = Atk.role_for_name(name.replace(" ", ""))
+    return Atk.role_get_localized_name(atk_role)
+
+
+class Said:
+    """Something Orca says: the parts, each as words of their own, the first one opening a
+    sentence (as a control's name does), the others after it in the order the Orca release has
+    them. A sentence that holds nothing but such parts may go on in the next one: some releases
+    speak a role by itself, then the rest."""
+
+    def __init__(self, *parts):
+        self.parts = parts
+        self.patterns = [re.compile(rf"(?<!\w){re.escape(part)}(?!\w)") for part in parts]
+
+    def __str__(self):
+        return " ... ".join(f"'{part}'" for part in self.parts)
+
+    def heard_from(self, heard, position):
+        """The position of the sentence it ends in, if what is heard from position on opens
+        with it; otherwise None."""
+        [first, *others] = self.patterns
+        found = first.match(heard[position])
+        if not found:
+            return None
+        rest = heard[position][found.end():]
+        while True:
+            still = [part for part in others if not part.search(rest)]
+            if not still:
+                return position
+            for part in others:
+                rest = part.sub("", rest)
+            if rest.strip(" .,:;") or position + 1 == len(heard):
+                return None
+            position += 1
+            if not any(part.match(heard[position]) for part in still):
+                return None
+            others, rest = still, heard[position]
 
 
 class Orca:
@@ -60,7 +116,7 @@ class Orca:
             if in_order:
                 missing = _missing(heard, expected)
             else:
-                missing = next((text for text in expected if _missing(heard, [text])), None)
+                missing = next(filter(None, (_missing(heard, [text]) for text in expected)), None)
             if missing is None:
                 # What follows at once belongs to this step too.
                 time.sleep(0.3)
@@ -71,7 +127,7 @@ class Orca:
                     print(f"    SPEECH OUTPUT: '{sentence}'")
                 return heard
             if time.monotonic() > deadline:
-                raise Failure(f"{step}: Orca did not say '{missing}'; it said: {heard}")
+                raise Failure(f"{step}: Orca did not say {missing}; it said: {heard}")
             time.sleep(0.05)
 
 
@@ -79,11 +135,12 @@ def _missing(heard, expected):
     """The first expected text not said after the ones before it, or None."""
     position = 0
     for text in expected:
-        while position < len(heard) and text not in heard[position]:
+        said = text if isinstance(text, Said) else Said(text)
+        while position < len(heard) and said.heard_from(heard, position) is None:
             position += 1
         if position == len(heard):
-            return text
-        position += 1
+            return said
+        position = said.heard_from(heard, position) + 1
     return None
 
 
@@ -117,6 +174,24 @@ def wait_for_window(title, shown=True, seconds=15):
 
 
 def round_of_the_teacher(orca, arguments):
+    # The parts of Orca's sentences that are Orca's own, from the Orca that is installed.
+    frame = role_word(Atspi.Role.FRAME)
+    button = role_word(Atspi.Role.PUSH_BUTTON)
+    spin_button = role_word(Atspi.Role.SPIN_BUTTON)
+    dialog = role_word(Atspi.Role.DIALOG)
+    status_bar = role_word(Atspi.Role.STATUS_BAR)
+    notification = role_word(Atspi.Role.NOTIFICATION)
+
+    def announced(sentence):
+        return Said(notification, sentence)
+
+    def value(number):
+        return Said(str(number))
+
+    hidden = announced("Knop Kwindel verborgen: het aantal groepjes (5) is niet kleiner dan het "
+                       "aantal leerlingen (5).")
+    offered = announced("Knop Kwindel beschikbaar: 4 groepjes uit 5 leerlingen.")
+
     orca.wait_for("Orca starts", ["Screen reader on"], seconds=30)
     with open(arguments.program_log, "w", encoding="utf-8") as log:
         program = subprocess.Popen([arguments.program], stdout=log, stderr=log)
@@ -124,31 +199,35 @@ def round_of_the_teacher(orca, arguments):
         [window] = wait_for_window("Kwindel")
         # Without a window manager nothing gives the new window the keyboard.
         xdotool("windowfocus", "--sync", window)
-        orca.wait_for("the window gets the keyboard", ["Kwindel frame", "Stop push button"])
+        orca.wait_for("the window gets the keyboard", [Said("Kwindel", frame), Said("Stop", button)])
         orca_command("KP_Enter")
         orca.wait_for("Orca reads the title", ["Kwindel"])
 
         keys("Tab")
-        orca.wait_for("Tab to Kies", ["Kies push button"])
+        orca.wait_for("Tab to Kies", [Said("Kies", button)])
         keys("space")
         wait_for_window("Kies een leerlingenlijst")
-        orca.wait_for("the dialog opens", ["Kies een leerlingenlijst"])
+        orca.wait_for("the dialog opens", [Said("Kies een leerlingenlijst", dialog)])
         # As a teacher types: each character is echoed before the next, which keeps Orca's
         # queue of events from the dialog short (Orca drops events when it floods).
         xdotool("type", "--delay", "120", arguments.list)
-        orca.wait_for("the name is typed", ["space ", "7 ", "dot ", "l ", "l ", "l "])
+        # Orca's echo of the last keys; how it names the dot differs from release to release.
+        orca.wait_for("the name is typed", [Said(key) for key in ("space", "7", "l", "l", "l")])
         keys("Return")
         try:
             wait_for_window("Kies een leerlingenlijst", shown=False, seconds=3)
         except Failure:
             keys("Return")  # the first one took the completer's suggestion
             wait_for_window("Kies een leerlingenlijst", shown=False)
+        # Back in a window, Orca names it (with its role or not, as the release has it), then
+        # what has the keyboard.
         orca.wait_for("a list is chosen: the window is back, and the list is announced",
-                      ["Kwindel frame",
-                       f"notification {arguments.list}: 5 leerlingen. "
-                       "Knop Kwindel beschikbaar: 2 groepjes uit 5 leerlingen."], in_order=False)
+                      [Said("Kwindel"), Said("Kies", button),
+                       announced(f"{arguments.list}: 5 leerlingen. "
+                                 "Knop Kwindel beschikbaar: 2 groepjes uit 5 leerlingen.")],
+                      in_order=False)
         keys("KP_Enter")
-        orca.wait_for("where am I: on Kies", ["Kies push button"])
+        orca.wait_for("where am I: on Kies", [Said("Kies", button)])
 
         # Orca's review of the window, line by line, from the focused Kies.
         keys("KP_Home")
@@ -156,41 +235,41 @@ def round_of_the_teacher(orca, arguments):
         keys("KP_Page_Up", "KP_Page_Up")
         orca.wait_for("review: the line below Kies, the count", ["Kies", "5 leerlingen"])
         keys("Tab")
-        orca.wait_for("Tab to the number of groups", ["Aantal groepjes 2 spin button"])
-        for value in ("3", "4"):
+        orca.wait_for("Tab to the number of groups", [Said("Aantal groepjes", "2", spin_button)])
+        for number in (3, 4):
             keys("Up")
-            orca.wait_for(f"Up to {value}", [value])
+            orca.wait_for(f"Up to {number}", [value(number)])
         keys("Up")
-        orca.wait_for("Up to 5 hides Kwindel",
-                      ["5", "Knop Kwindel verborgen: het aantal groepjes (5) is niet kleiner "
-                       "dan het aantal leerlingen (5)."])
+        # Orca speaks the new number and the sentence it brings in the order its release
+        # handles their events.
+        orca.wait_for("Up to 5 hides Kwindel", [value(5), hidden], in_order=False)
         keys("Down")
-        orca.wait_for("Down to 4 brings it back",
-                      ["4", "Knop Kwindel beschikbaar: 4 groepjes uit 5 leerlingen."])
+        orca.wait_for("Down to 4 brings it back", [value(4), offered], in_order=False)
         keys("9")
-        orca.wait_for("typing 9 shows 5 and hides Kwindel",
-                      ["9", "5", "Knop Kwindel verborgen"])
+        orca.wait_for("typing 9 shows 5 and hides Kwindel", ["9", value(5), hidden],
+                      in_order=False)
         keys("Down")
-        orca.wait_for("Down to 4", ["4", "Knop Kwindel beschikbaar: 4 groepjes uit 5 leerlingen."])
+        orca.wait_for("Down to 4", [value(4), offered], in_order=False)
         keys("Down")
-        orca.wait_for("Down to 3", ["3"])
+        orca.wait_for("Down to 3", [value(3)])
 
         keys("Tab")
-        orca.wait_for("Tab to Kwindel", ["Kwindel push button"])
+        orca.wait_for("Tab to Kwindel", [Said("Kwindel", button)])
         keys("space")
+        # The check's opener returns at once: the window is hidden and shown so quickly that an
+        # Orca may take it for never having left, and name only the focus.
         orca.wait_for("the division: the window is back, and the report announced",
-                      ["Kwindel frame", "notification Het verslag is geschreven en geopend."],
+                      [Said("Kies", button), announced("Het verslag is geschreven en geopend.")],
                       in_order=False)
         keys("KP_Enter")
-        orca.wait_for("where am I: on Kies", ["Kies push button"])
+        orca.wait_for("where am I: on Kies", [Said("Kies", button)])
         with open(arguments.opened, encoding="utf-8") as opened:
             report = os.path.join(os.path.dirname(arguments.program), "Kwindel.txt")
             if report not in opened.read():
                 raise Failure(f"the report {report} was not opened")
         orca_command("KP_Enter", "KP_Enter")
-        # Orca 43 says "statusbar", others "status bar".
         orca.wait_for("Orca reads the status bar",
-                      ["Brimsel, Nederlandstalige educatieve software status"])
+                      [Said("Brimsel, Nederlandstalige educatieve software", status_bar)])
     finally:
         program.terminate()
         program.wait(timeout=10)
