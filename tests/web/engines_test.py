@@ -242,6 +242,8 @@ class Round:
         for name, pupils in markup.LISTS:
             with self.subTest(name=name):
                 path = markup.write_list(self.work, name, pupils)
+                # The report before closed, and the window back in view.
+                browser.value("(document.getElementById('sluiten').click(), scrollTo(0, 0))")
                 self.choose_in_page(browser, path)
                 said = f"{name}: {len(pupils)} leerlingen. "
                 poll(lambda: " leerlingen. " in (browser.value(markup.ANNOUNCED) or ""), 30,
