@@ -248,14 +248,17 @@ class Round:
                 said = f"{name}: {len(pupils)} leerlingen. "
                 poll(lambda: " leerlingen. " in (browser.value(markup.ANNOUNCED) or ""), 30,
                      "the list announced")
-                self.assertEqual(browser.value(markup.ANNOUNCED)[:len(said)], said)
+                announced = browser.value(markup.ANNOUNCED)[:len(said)]
+                # Looked for now and after the division: the next sentence replaces this one.
+                made = browser.value(markup.MADE_ELEMENTS)
                 shown = self.divide_chosen(browser)
-                for pupil in pupils:
-                    self.assertIn(pupil, shown)
-                found = {"made": browser.value(markup.MADE_ELEMENTS),
+                found = {"announced": announced,
+                         "pupils shown": [pupil for pupil in pupils if pupil in shown],
+                         "made": made + browser.value(markup.MADE_ELEMENTS),
                          "dialogs": browser.value("window.kwindelDialogs"),
                          "refused": browser.value("window.kwindelRefused")}
-                self.assertEqual(found, {"made": [], "dialogs": [], "refused": []})
+                self.assertEqual(found, {"announced": said, "pupils shown": pupils, "made": [],
+                                         "dialogs": [], "refused": []})
 
 
 class FirefoxRound(Round, unittest.TestCase):
