@@ -5,7 +5,8 @@
 
 Usage: engines_test.py PAGE_FOLDER KWINDEL_DIVIDE
 The window drawn, a list chosen through the page's file input, the report shown
-and saved byte for byte as KWINDEL_DIVIDE makes it. Firefox is driven over
+and saved byte for byte as KWINDEL_DIVIDE makes it; then lists whose names are
+markup, which must stay text (markup.py). Firefox is driven over
 WebDriver BiDi, WebKitGTK over WebDriver (Selenium); WebKitGTK needs an X
 display (scripts/web runs this under xvfb-run).
 """
