@@ -18,6 +18,7 @@ import tempfile
 import time
 import unittest
 
+import markup
 from devtools import Browser, StaticServer
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -68,7 +69,7 @@ class BrowserEdition(unittest.TestCase):
             page.send("Emulation.setDeviceMetricsOverride", **screen)
             if screen.get("mobile"):
                 page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        for script in scripts:
+        for script in (markup.REFUSALS, *scripts):
             page.send("Page.addScriptToEvaluateOnNewDocument", source=script)
         page.send("Page.navigate", url=url or self.server.url)
         return page
@@ -77,6 +78,8 @@ class BrowserEdition(unittest.TestCase):
         page = self.open_page(*scripts, screen=screen)
         state = page.wait_for("document.body && document.body.dataset.state", what="page state")
         self.assertEqual(state, "klaar", page.evaluate("document.getElementById('melding').textContent"))
+        # Started whole under the page's own policy: nothing of it refused.
+        self.assertEqual(page.evaluate("window.kwindelRefused"), [])
         return page
 
     @staticmethod
@@ -325,6 +328,51 @@ class BrowserEdition(unittest.TestCase):
                              what="the report announced")
         self.assertEqual(said, "Het verslag Kwindel.txt staat onder het venster.")
         self.assertIn(said, [node[1] for node in self.accessibility_tree(page)])
+
+    def test_markup_in_file_and_pupil_names_stays_text(self):
+        for name, pupils in markup.LISTS:
+            with self.subTest(name=name):
+                folder = tempfile.mkdtemp(dir=self.work)
+                path = markup.write_list(folder, name, pupils)
+                native = os.path.join(folder, "native.txt")
+                subprocess.run([self.divide, name, "2", str(SEED), native], cwd=folder,
+                               check=True)
+                with open(native, "rb") as file:
+                    report = file.read().decode("utf-8")
+
+                page = self.open_window(FROZEN_CLOCK)
+                page.send("Accessibility.enable")
+                page.send("Page.setInterceptFileChooserDialog", enabled=True)
+                self.click(page, KIES)
+                chooser = page.wait_event("Page.fileChooserOpened")
+                page.send("DOM.setFileInputFiles", files=[path],
+                          backendNodeId=chooser["backendNodeId"])
+                page.wait_for(f"({markup.ANNOUNCED} || '').includes(' leerlingen. ')",
+                              what="the list announced")
+                said = f"{name}: {len(pupils)} leerlingen. "
+                found = {"announced": page.evaluate(markup.ANNOUNCED)[:len(said)],
+                         "label read": ("textbox", name, name, None, None)
+                                       in self.accessibility_tree(page)}
+                # Looked for now and after the division: the next sentence replaces this one.
+                made = page.evaluate(markup.MADE_ELEMENTS)
+                self.click(page, KWINDEL)
+                found["report shown"] = self.shown_report(page) == report
+                found.update(self.made_of_text(page))
+                found["made"] = made + found["made"]
+                # Read out and shown as written (the report as the native program writes it),
+                # and nothing made of it.
+                self.assertEqual(found, {"announced": said, "label read": True,
+                                         "report shown": True, **self.NOTHING_MADE})
+
+    NOTHING_MADE = {"made": [], "dialogs": [], "refused": []}
+
+    @staticmethod
+    def made_of_text(page):
+        """Elements made of the program's text, dialogs opened, what the policy refused."""
+        return {"made": page.evaluate(markup.MADE_ELEMENTS),
+                "dialogs": [e["params"]["message"] for e in page.events
+                            if e["method"] == "Page.javascriptDialogOpening"],
+                "refused": page.evaluate("window.kwindelRefused")}
 
     def test_kies_opens_the_chooser_after_a_division_has_scrolled_the_page(self):
         # As high as the report then scrolls the page by less than Kies's place in it.

@@ -42,6 +42,12 @@ class Connection:
         message = json.loads(self.socket.recv())
         if "method" in message:
             self.events.append(message)
+        if message.get("method") == "Page.javascriptDialogOpening":
+            # An open dialog would hold the page and every command after it: it is closed at
+            # once (an answer under an id that no command waits for), and its event kept for a
+            # test to find.
+            self.socket.send(json.dumps({"id": 0, "method": "Page.handleJavaScriptDialog",
+                                         "params": {"accept": False}}))
         return message
 
     def send(self, method, **params):

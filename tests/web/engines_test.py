@@ -5,7 +5,8 @@
 
 Usage: engines_test.py PAGE_FOLDER KWINDEL_DIVIDE
 The window drawn, a list chosen through the page's file input, the report shown
-and saved byte for byte as KWINDEL_DIVIDE makes it. Firefox is driven over
+and saved byte for byte as KWINDEL_DIVIDE makes it; then lists whose names are
+markup, which must stay text (markup.py). Firefox is driven over
 WebDriver BiDi, WebKitGTK over WebDriver (Selenium); WebKitGTK needs an X
 display (scripts/web runs this under xvfb-run).
 """
@@ -22,6 +23,7 @@ import unittest
 
 import websocket
 
+import markup
 from devtools import Failure, StaticServer, listening_address
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -211,11 +213,18 @@ class Round:
         left, top = browser.value(WINDOW)[:2]
         browser.click(left + control[0], top + control[1])
 
-    def divide_in_page(self, browser):
+    def divide_in_page(self, browser, path=LIST):
         """Kies, the list put in the page's input, Kwindel until the report shows."""
+        self.choose_in_page(browser, path)
+        return self.divide_chosen(browser)
+
+    def choose_in_page(self, browser, path):
+        browser.value("window.kwindelPicker = null")
         self.click_in_window(browser, KIES)
         poll(lambda: browser.value("!!window.kwindelPicker"), 30, "the page's file input")
-        browser.choose(LIST)
+        browser.choose(path)
+
+    def divide_chosen(self, browser):
         # Kwindel divides once the list is read; until then there is nothing to show.
         deadline = time.monotonic() + 30
         while True:
@@ -228,6 +237,30 @@ class Round:
     def save(self, browser):
         browser.click(*browser.value(SAVE_BUTTON))
 
+    def markup_stays_text(self, browser):
+        """Lists whose names are markup, chosen one after another and divided in the window
+        shown: their names read out and shown as written, and nothing made or run of them."""
+        for name, pupils in markup.LISTS:
+            with self.subTest(name=name):
+                path = markup.write_list(self.work, name, pupils)
+                # The report before closed, and the window back in view.
+                browser.value("(document.getElementById('sluiten').click(), scrollTo(0, 0))")
+                self.choose_in_page(browser, path)
+                said = f"{name}: {len(pupils)} leerlingen. "
+                poll(lambda: " leerlingen. " in (browser.value(markup.ANNOUNCED) or ""), 30,
+                     "the list announced")
+                announced = browser.value(markup.ANNOUNCED)[:len(said)]
+                # Looked for now and after the division: the next sentence replaces this one.
+                made = browser.value(markup.MADE_ELEMENTS)
+                shown = self.divide_chosen(browser)
+                found = {"announced": announced,
+                         "pupils shown": [pupil for pupil in pupils if pupil in shown],
+                         "made": made + browser.value(markup.MADE_ELEMENTS),
+                         "dialogs": browser.value("window.kwindelDialogs"),
+                         "refused": browser.value("window.kwindelRefused")}
+                self.assertEqual(found, {"announced": said, "pupils shown": pupils, "made": [],
+                                         "dialogs": [], "refused": []})
+
 
 class FirefoxRound(Round, unittest.TestCase):
     def test_divides_chosen_list_and_saves_it(self):
@@ -235,8 +268,11 @@ class FirefoxRound(Round, unittest.TestCase):
         os.mkdir(downloads)
         browser = Firefox(downloads)
         self.addCleanup(browser.close)
-        browser.open(self.server.url, KEEP_PICKER, FROZEN_CLOCK)
+        browser.open(self.server.url, KEEP_PICKER, FROZEN_CLOCK, markup.REFUSALS,
+                     markup.DIALOGS)
         self.open_window(browser)
+        # Started whole under the page's own policy.
+        self.assertEqual(browser.value("window.kwindelRefused"), [])
         shown = self.divide_in_page(browser)
         expected = native_report(self.divide, SEED, self.work)
         self.assertEqual(shown.encode("utf-8"), expected)
@@ -246,6 +282,7 @@ class FirefoxRound(Round, unittest.TestCase):
              "the saved report")
         with open(saved, "rb") as file:
             self.assertEqual(file.read(), expected)
+        self.markup_stays_text(browser)
 
 
 class WebKitRound(Round, unittest.TestCase):
@@ -272,6 +309,8 @@ class WebKitRound(Round, unittest.TestCase):
         self.save(browser)
         saved = poll(lambda: browser.value("window.kwindelSaved"), 30, "the saved report")
         self.assertEqual(bytes(saved), report)
+        browser.value(f"(() => {{ {markup.REFUSALS} {markup.DIALOGS} }})()")
+        self.markup_stays_text(browser)
 
 
 def main():
