@@ -7,6 +7,7 @@
 apt_lock_seconds=900
 # dpkg's locks and the download cache's wait by this option; apt 2.6 has no wait
 # for the package lists' lock of apt-get update, which apt_wait covers.
+# shellcheck disable=SC2034 # for the scripts that source this
 apt_lock_options=(-o "DPkg::Lock::Timeout=$apt_lock_seconds")
 
 # Runs the command, an apt-get through sudo, env or chroot, and runs it again

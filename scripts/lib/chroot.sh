@@ -5,6 +5,7 @@
 # a debootstrap base made once and kept, and fresh copies of it to work in.
 # Sourced, not run. Needs root and the network.
 
+# shellcheck source-path=SCRIPTDIR
 . "$(dirname "${BASH_SOURCE[0]}")/mirror.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/apt.sh"
 

@@ -10,6 +10,7 @@
 # The archives of the host's apt sources, deb822 or one-line, as apt itself reads
 # them: "URI SUITE" a line.
 host_debian_archives() {
+  # shellcheck disable=SC2016 # apt's own fields
   apt-get indextargets --no-release-info --format '$(REPO_URI) $(RELEASE)' 2>/dev/null | sort -u
 }
 

@@ -10,6 +10,7 @@
 # and patch. Change the name whenever the recipe changes, so that a copy of the
 # old recipe, cached or prebuilt, is never used again, and Qt is built from
 # source until a prebuilt copy of the new one is placed.
+# shellcheck disable=SC2034 # for the scripts that source this
 qt_mingw_name=qt6.4.2-win64-static    # scripts/mingw-qt
 qt_wasm_full_name=qt6.8.2-wasm-static # scripts/wasm-qt
 qt_wasm_slim_name=qt6.8.2-wasm-slim   # scripts/wasm-qt --slim
