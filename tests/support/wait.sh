@@ -16,10 +16,18 @@
 #   wait_for_no_window NAME SECONDS          until none such is mapped
 #   wait_for_focus WINDOW SECONDS            until WINDOW (or a window inside
 #                                            it) has the keyboard focus
-#   wait_for_window_with_focus NAME SECONDS  all three: named, mapped, with
-#                                            the keyboard; prints its id
+#   give_focus WINDOW SECONDS                gives WINDOW the keyboard focus,
+#                                            as a window manager would, and
+#                                            waits until it has it
+#   wait_for_keyboard NAME SECONDS           until a window named NAME is
+#                                            mapped and has the keyboard focus,
+#                                            given as above; prints its id
 #   wait_for_top WINDOW SECONDS              until no other mapped window lies
 #                                            above WINDOW
+# The checks run on an X server without a window manager: nobody else moves
+# the keyboard focus, and a key would go to whatever window the pointer is on.
+# A program under Wine takes a window with the X focus for its active one, as
+# on Windows, before it reads the keys that follow.
 
 wait_for() {
   local what=$1 seconds=$2 deadline=$((SECONDS + $2))
@@ -73,16 +81,16 @@ _parent() {
 wait_for_focus() {
   wait_for "keyboard focus on window $1" "$2" _has_focus "$1"
 }
-_named_with_focus() {
-  local id
-  for id in $(_windows_named "$1"); do _has_focus "$id" && return 0; done
-  return 1
+_take_focus() {
+  xdotool windowfocus "$1" 2>/dev/null
+  _has_focus "$1"
 }
-wait_for_window_with_focus() {
+give_focus() {
+  wait_for "keyboard focus on window $1" "$2" _take_focus "$1"
+}
+wait_for_keyboard() {
   local id
-  wait_for "window named '$1' with the keyboard focus" "$2" _named_with_focus "$1" || return 1
-  for id in $(_windows_named "$1"); do _has_focus "$id" && { echo "$id"; return 0; }; done
-  return 1
+  id=$(wait_for_window "$1" "$2") && give_focus "$id" "$2" && echo "$id"
 }
 
 # The root's mapped children, bottom to top, in decimal.

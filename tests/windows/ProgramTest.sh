@@ -56,19 +56,18 @@ click() {
 }
 # Types into the window once it has the keyboard.
 keys() {
-  wait_for_focus "$window" 30 || fail "the window did not get the keyboard"
+  give_focus "$window" 30 || fail "the window did not get the keyboard"
   xdotool key "$@"
 }
-# Chooses a list in the file dialog by typing its name; returns once the
-# dialog is gone and the window has the keyboard again.
+# Chooses a list in the file dialog by typing its name, once the dialog has
+# the keyboard; returns once the dialog is gone.
 choose() {
   local dialog='^Kies een leerlingenlijst$'
   click 85 100  # Kies
-  wait_for_window_with_focus "$dialog" 30 >/dev/null || fail "no file dialog with the keyboard"
+  wait_for_keyboard "$dialog" 30 >/dev/null || fail "no file dialog with the keyboard"
   xdotool type --delay 20 "$1"
   xdotool key Return
   wait_for_no_window "$dialog" 30 || fail "the file dialog stayed open"
-  wait_for_focus "$window" 30 || fail "the window did not get the keyboard back"
 }
 wait_for_end() {
   wait_for_exit "$program" 30 || fail "$1"
