@@ -93,7 +93,7 @@ wait_for_keyboard() {
   id=$(wait_for_window "$1" "$2") && give_focus "$id" "$2" && echo "$id"
 }
 
-# The root's mapped children, bottom to top, in decimal.
+# The root's mapped children, top first, in decimal.
 _stack() {
   xwininfo -root -children 2>/dev/null | awk '/^ +0x/ { print $1 }' |
     while read -r id; do
@@ -101,7 +101,6 @@ _stack() {
     done
 }
 _on_top() {
-  # xwininfo lists the root's children top first.
   [ "$(_stack | head -n 1)" = "$1" ]
 }
 wait_for_top() {
