@@ -5,6 +5,10 @@
 # a debootstrap base made once and kept, and fresh copies of it to work in.
 # Sourced, not run. Needs root and the network.
 
+# shellcheck source-path=SCRIPTDIR
+. "$(dirname "${BASH_SOURCE[0]}")/mirror.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/apt.sh"
+
 # The releases the project supports; a chroot of either can be made from the other.
 chroot_releases=(bookworm trixie)
 
@@ -24,21 +28,25 @@ check_release_name() {
 }
 
 # Makes the base of release $1 in folder $2 unless it is there: a minimal
-# Debian with the release's own updates and security archives.
+# Debian with the release's own updates and security archives, from the
+# archive this machine's apt uses (scripts/lib/mirror.sh).
 make_base() {
-  local release=$1 base=$2
+  local release=$1 base=$2 mirror security
   [ -x "$base/bin/sh" ] && return 0
-  echo "Making the $release base in $base"
+  mirror=$(debian_mirror)
+  security=$(debian_security_mirror)
+  echo "Making the $release base in $base from $mirror"
   # debootstrap mounts /proc and more inside while it works.
   unmount_all "$base.new"
   rm -rf "$base.new"
   mkdir -p "$(dirname "$base")"
-  debootstrap --variant=minbase "$release" "$base.new" http://deb.debian.org/debian >/dev/null
-  cat >"$base.new/etc/apt/sources.list" <<EOF
-deb http://deb.debian.org/debian $release main
-deb http://deb.debian.org/debian $release-updates main
-deb http://deb.debian.org/debian-security $release-security main
-EOF
+  http_proxy=$(host_apt_proxy) debootstrap --variant=minbase "$release" "$base.new" "$mirror" \
+    >/dev/null
+  {
+    echo "deb $mirror $release main"
+    echo "deb $mirror $release-updates main"
+    [ -z "$security" ] || echo "deb $security $release-security main"
+  } >"$base.new/etc/apt/sources.list"
   mv "$base.new" "$base"
 }
 
@@ -56,13 +64,17 @@ unmount_all() {
 }
 
 # Replaces folder $2 with a fresh copy of the base in $1, with the host's
-# name resolution so that apt reaches the archive.
+# name resolution and proxy so that apt reaches the archive, and an apt that
+# waits for a lock another holds (the shared download cache).
 fresh_root() {
-  local base=$1 root=$2
+  local base=$1 root=$2 proxy
   unmount_all "$root"
   rm -rf "$root"
   cp -a "$base" "$root"
   cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+  proxy=$(host_apt_proxy)
+  [ -z "$proxy" ] || echo "Acquire::http::Proxy \"$proxy\";" >"$root/etc/apt/apt.conf.d/50proxy"
+  apt_wait_in_root "$root"
 }
 
 # Mounts what a chroot $1 needs to build in: /proc, and terminals of its own,

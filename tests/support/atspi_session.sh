@@ -3,20 +3,10 @@
 # Shell helpers of the checks that run a program on a private X server with a private session
 # bus and accessibility bus. Sourced, not run.
 
-launcher=/usr/libexec/at-spi-bus-launcher
+# shellcheck source-path=SCRIPTDIR
+. "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
-# Polls the command until it succeeds; fails after the given seconds.
-wait_for() {
-  local what=$1 seconds=$2 deadline=$((SECONDS + $2))
-  shift 2
-  until "$@"; do
-    if ((SECONDS >= deadline)); then
-      echo "FAIL: no $what within $seconds s" >&2
-      return 1
-    fi
-    sleep 0.05
-  done
-}
+launcher=/usr/libexec/at-spi-bus-launcher
 
 # Asks the session bus without starting anything: a call to the accessibility bus
 # itself would have D-Bus start a second launcher.

@@ -11,6 +11,7 @@
 set -euo pipefail
 msi=$(realpath "$1")
 stage=$(realpath "$2")
+. "$(dirname "$(realpath "$0")")/../support/wait.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/kwindel-msi.XXXXXX")
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -40,9 +41,9 @@ PY
 # The installed program, started and stopped, writes its settings next to itself.
 (cd "$folder" && exec wine Kwindel.exe >"$work/wine.log" 2>&1) &
 program=$!
-window=$(timeout 60 xdotool search --sync --name '^Kwindel$' | head -n 1) || fail "no window"
+window=$(wait_for_window '^Kwindel$' 60) || fail "no window"
 xdotool mousemove --window "$window" 85 44 click 1  # Stop
-for _ in $(seq 60); do kill -0 "$program" 2>/dev/null || break; sleep 0.5; done
+wait_for_exit "$program" 30 || fail "Stop did not end the program"
 [ "$(cat "$folder/Kwindel.ini")" = "$(printf '[Gebruik]\r\nLijstendir=C:\\lijsten\\\r')" ] ||
   fail "Kwindel.ini: $(cat "$folder/Kwindel.ini" 2>&1)"
 echo "the installed program runs and stores its settings next to itself"

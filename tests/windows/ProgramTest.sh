@@ -11,6 +11,7 @@
 set -euo pipefail
 zip=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
+. "$here/../support/wait.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/kwindel-zip.XXXXXX")
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -36,37 +37,40 @@ printf '; groep 7b\r\nAnna\r\nBram\r\nZo\xeb\r\n\r\nDani\xebl\r\n  Emma  \r\nFen
 printf 'Hanna\nIvo\nJip\n' >"$work/klas 8/klas.lll"
 windows() { echo "Z:${1//\//\\}"; }  # the Linux root is drive Z: under Wine
 
-# Starts the program from its folder; sets $window to its window.
+# Starts the program from its folder; sets $window to its window, once shown.
 start() {
   local begin
   begin=$(date +%s%N)
   (cd "$folder" && exec wine Kwindel.exe >"$work/wine.log" 2>&1) &
   program=$!
   disown  # the end of the session kills Wine's side of it: no news of that
-  window=$(timeout 60 xdotool search --sync --name '^Kwindel$' | head -n 1) ||
-    fail "no window called Kwindel within 60 s"
+  window=$(wait_for_window '^Kwindel$' 60) || fail "no window called Kwindel within 60 s"
   echo "the window appeared $((($(date +%s%N) - begin) / 1000000)) ms after the start"
 }
 # Clicks at a point of the window's client area (Wine draws no frame here),
 # once the window is on top: Notepad with the report may cover it.
 click() {
   xdotool windowraise "$window"
-  sleep 0.3
+  wait_for_top "$window" 30 || fail "the window did not come on top"
   xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.5
 }
+# Types into the window once it has the keyboard.
+keys() {
+  give_focus "$window" 30 || fail "the window did not get the keyboard"
+  xdotool key "$@"
+}
+# Chooses a list in the file dialog by typing its name, once the dialog has
+# the keyboard; returns once the dialog is gone.
 choose() {
+  local dialog='^Kies een leerlingenlijst$'
   click 85 100  # Kies
-  timeout 30 xdotool search --sync --name '^Kies een leerlingenlijst$' >/dev/null ||
-    fail "no file dialog"
-  sleep 1
+  wait_for_keyboard "$dialog" 30 >/dev/null || fail "no file dialog with the keyboard"
   xdotool type --delay 20 "$1"
   xdotool key Return
-  sleep 2
+  wait_for_no_window "$dialog" 30 || fail "the file dialog stayed open"
 }
 wait_for_end() {
-  for _ in $(seq 60); do kill -0 "$program" 2>/dev/null || return 0; sleep 0.5; done
-  fail "$1"
+  wait_for_exit "$program" 30 || fail "$1"
 }
 
 start
@@ -74,12 +78,11 @@ read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Geome
 [ "$width x $height" = "450 x 291" ] || fail "the window is $width x $height, not 450 x 291"
 choose "$(windows "$work/klas 7b/klas")"
 click 70 159  # the number: 2, then one step up
-xdotool key Up
+keys Up
 click 85 220  # Kwindel
 report="$folder/Kwindel.txt"
-for _ in $(seq 60); do [ -s "$report" ] && break; sleep 0.5; done
-timeout 30 xdotool search --sync --name '^Kwindel.txt - ' >/dev/null ||
-  fail "the shell did not open the report"
+wait_for "report" 30 test -s "$report" || fail "no report"
+wait_for_window '^Kwindel.txt - ' 30 >/dev/null || fail "the shell did not open the report"
 python3 - "$report" "$(windows "$work/klas 7b/klas.lll")" <<'PY'
 import sys
 report, listname = open(sys.argv[1], 'rb').read(), sys.argv[2].encode('cp1252')
