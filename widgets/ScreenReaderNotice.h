@@ -10,7 +10,7 @@ namespace kwindel {
 
 // Hands a sentence of the Announcer to the platform's own channel for sentences that are not a
 // control's name, where the platform has one beside the accessibility tree. Each platform's part
-// lives in its own file beside this one (_unix, _win, _wasm); the words are the Announcer's.
+// lives in its own file beside this one (_unix, _win); the words are the Announcer's.
 void TellScreenReaderNotice(QWidget* window, const QString& sentence);
 
 }  // namespace kwindel

@@ -4,7 +4,7 @@
 
 namespace kwindel {
 
-// AT-SPI hears the Announcer's own notification: nothing more to tell.
+// AT-SPI, and in the page Qt's bridge, hear the Announcer itself: nothing more to tell.
 void TellScreenReaderNotice(QWidget*, const QString&) {}
 
 }  // namespace kwindel
