@@ -9,6 +9,7 @@
 # the same Dutch sentences Orca speaks on Linux, and each number change told once.
 # Usage: tests/windows/ScreenReaderRoundTest.sh Kwindel.exe uiautomationcore.dll
 set -euo pipefail
+. "$(dirname "$0")/../support/wait.sh"
 program=$(realpath "$1")
 recorder=$(realpath "$2")
 work=$(mktemp -d "${TMPDIR:-/tmp}/kwindel-uia.XXXXXX")
@@ -32,29 +33,10 @@ touch "$log"
 export KWINDEL_UIA_LOG
 KWINDEL_UIA_LOG=$(windows "$log")
 
-# Waits until a window of this title is shown and returns it. Asked again and again rather than
-# with --sync, which gives up on an error from a window that goes while it looks.
-window_named() {
-  local found
-  for _ in $(seq 600); do
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-    if [ -n "$found" ]; then
-      echo "$found"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
+# Waits until a window of this title is shown and returns it.
+window_named() { wait_for_window "^$1\$" 60; }
 # Waits until the window has the keyboard, giving it the keyboard first.
-focus() {
-  for _ in $(seq 100); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-    xdotool windowactivate "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null || true
-    sleep 0.1
-  done
-  fail "the window $1 did not get the keyboard"
-}
+focus() { give_focus "$1" 30 || fail "the window $1 did not get the keyboard"; }
 # Waits until the log holds a line matching this pattern (grep -E) after the $seen lines already
 # heard; that line is heard then.
 seen=0
