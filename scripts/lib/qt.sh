@@ -12,8 +12,8 @@
 # source until a prebuilt copy of the new one is placed.
 # shellcheck disable=SC2034 # for the scripts that source this
 qt_mingw_name=qt6.4.2-win64-static    # scripts/mingw-qt
-qt_wasm_full_name=qt6.8.2-wasm-static-2 # scripts/wasm-qt
-qt_wasm_slim_name=qt6.8.2-wasm-slim-2   # scripts/wasm-qt --slim
+qt_wasm_full_name=qt6.8.2-wasm-static-3 # scripts/wasm-qt
+qt_wasm_slim_name=qt6.8.2-wasm-slim-3   # scripts/wasm-qt --slim
 
 qt_cache=$HOME/.cache/kwindel
 qt_toolchains=$(realpath -m "$(dirname "${BASH_SOURCE[0]}")/../../../shared/toolchains")
