@@ -36,6 +36,17 @@ COUNT_LABEL = (150, 110, 158, 26)
 
 FROZEN_CLOCK = f"Date.now = () => {SEED * 1000};"
 READY = "document.body && document.body.dataset.state === 'klaar'"
+# The sentences the page's live region was given to read out, in order.
+SENTENCES = ("[...document.getElementById('aankondiging').children]"
+             ".map(sentence => sentence.textContent)")
+# The element that has the page's focus, inside the window's shadow root too: its name (its
+# aria-label, else its id).
+FOCUSED = """(() => {
+  let element = document.activeElement;
+  while (element.shadowRoot && element.shadowRoot.activeElement) {
+    element = element.shadowRoot.activeElement;
+  }
+  return element.getAttribute('aria-label') || element.id; })()"""
 
 
 class BrowserEdition(unittest.TestCase):
@@ -181,6 +192,8 @@ class BrowserEdition(unittest.TestCase):
                       ".dispatchEvent(new Event('cancel'))")
         self.wait_text(page, "<Nog geen lijst gekozen>", FILE_LABEL)
         self.wait_text(page, "<Geen leerlingen>", COUNT_LABEL)
+        page.wait_for(f"{SENTENCES}.at(-1) === 'Geen lijst gekozen.'", seconds=10,
+                      what="the cancel announced")
         # Kwindel is still offered and divides the list chosen before, under its name.
         self.click(page, KWINDEL)
         self.assertEqual(self.shown_report(page).encode("utf-8"), self.native_report(2))
@@ -280,12 +293,13 @@ class BrowserEdition(unittest.TestCase):
             page.key(*self.TAB, modifiers=self.SHIFT)
             self.assertEqual(self.active(page), [expected, True])
         # Back into the window at its last control, the number box (Kwindel is gone with the
-        # list); one more step back is Kies, which Space presses.
+        # list); one more step back is Kies, which Space presses. The page's focus is on each
+        # control's element, which a screen reader reads out.
         page.key(*self.TAB, modifiers=self.SHIFT)
-        self.assertTrue(page.evaluate("document.activeElement === document.querySelector("
-                                      "'body > input[type=text]')"))
+        page.wait_for(f"{FOCUSED} === 'Aantal groepjes'", seconds=10, what="the number box")
         page.send("Page.setInterceptFileChooserDialog", enabled=True)
         page.key(*self.TAB, modifiers=self.SHIFT)
+        page.wait_for(f"{FOCUSED} === 'Kies'", seconds=10, what="Kies")
         for kind in ("keyDown", "keyUp"):
             page.send("Input.dispatchKeyEvent", type=kind, key=" ", code="Space",
                       windowsVirtualKeyCode=32, **({"text": " "} if kind == "keyDown" else {}))
