@@ -136,6 +136,16 @@
     // Usable once the window's first frame is on the screen.
     requestAnimationFrame(() => requestAnimationFrame(() => {
       if (document.body.dataset.state) return;
+      // Nothing has the page's focus at first, as on any page: the first Tab enters the window at
+      // its first control, which a screen reader then reads out. The browser's next Tab starts
+      // from the element focused last, so that is the page's top.
+      if (screen.contains(document.activeElement)) {
+        const top = document.querySelector('main');
+        top.tabIndex = -1;
+        top.focus({preventScroll: true});
+        top.blur();
+        top.removeAttribute('tabindex');
+      }
       performance.mark('kwindel-usable');
       document.body.dataset.state = 'klaar';
       window.dispatchEvent(new Event('kwindel-usable'));
