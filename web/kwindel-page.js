@@ -137,15 +137,8 @@
     requestAnimationFrame(() => requestAnimationFrame(() => {
       if (document.body.dataset.state) return;
       // Nothing has the page's focus at first, as on any page: the first Tab enters the window at
-      // its first control, which a screen reader then reads out. The browser's next Tab starts
-      // from the element focused last, so that is the page's top.
-      if (screen.contains(document.activeElement)) {
-        const top = document.querySelector('main');
-        top.tabIndex = -1;
-        top.focus({preventScroll: true});
-        top.blur();
-        top.removeAttribute('tabindex');
-      }
+      // its first control, which a screen reader then reads out.
+      if (screen.contains(document.activeElement)) letGoAtTop();
       performance.mark('kwindel-usable');
       document.body.dataset.state = 'klaar';
       window.dispatchEvent(new Event('kwindel-usable'));
@@ -170,10 +163,21 @@
     const next = stops[forward ? at + 1 : at - 1];
     if (next) {
       next.focus();  // scrolled into view, as the browser's own Tab does
-    } else {
-      // Nothing on that side: the window lets go of the keys, and the next Tab starts the page over.
+    } else if (forward) {
+      // Nothing after it: the window lets go of the keys, and the next Tab leaves the page.
       document.activeElement.blur();
+    } else {
+      letGoAtTop();
     }
+  }
+  // Nothing keeps the page's focus, and the browser's next Tab goes on from the page's top (it
+  // goes on from the element that had the focus last, which the top has for a moment).
+  function letGoAtTop() {
+    const top = document.querySelector('main');
+    top.tabIndex = -1;
+    top.focus({preventScroll: true});
+    top.blur();
+    top.removeAttribute('tabindex');
   }
   // The program then focuses that control, and with it the keys go to the window.
   screen.addEventListener('focus', () => {

@@ -277,9 +277,11 @@ class BrowserEdition(unittest.TestCase):
 
     def test_tab_leaves_the_window_for_the_report_and_comes_back(self):
         page = self.open_window(FROZEN_CLOCK)
-        # The page's first Tab enters the window at its first control.
-        page.key(*self.TAB)
-        page.wait_for(f"{FOCUSED} === 'Stop'", seconds=10, what="Stop")
+        # The page's first Tab enters the window at its first control; Shift+Tab there leaves the
+        # page, which has nothing before the window, and Tab comes back.
+        for modifiers, expected in ((0, "Stop"), (self.SHIFT, ""), (0, "Stop")):
+            page.key(*self.TAB, modifiers=modifiers)
+            page.wait_for(f"{FOCUSED} === {json.dumps(expected)}", seconds=10, what=expected)
         self.choose_list(page)
         self.click(page, KWINDEL)
         self.shown_report(page)
