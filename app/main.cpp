@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <memory>
 
 #include "Application.h"
 #include "Logo.h"
@@ -9,54 +10,51 @@
 #include "RandomSource.h"
 #include "SessionEnd.h"
 
-int main(int argc, char* argv[]) {
-#ifdef __EMSCRIPTEN__
-  // In a page exec() never returns: Emscripten unwinds main's stack into the browser's event loop
-  // by throwing, and with WebAssembly's exceptions that runs the destructors on the way and
-  // reaches catch (...). So there main's objects live on the heap, and exec() runs outside the try.
-  static int count = argc;
-  Application& application = *new Application(count, argv);
-  kwindel::RandomSource& random = *new kwindel::RandomSource;
-  std::unique_ptr<TfMain>& fMain = *new std::unique_ptr<TfMain>;
-  QTranslator& dutch = *new QTranslator;
-#else
-  Application application(argc, argv);
+namespace {
+
+// What the event loop works on, in the order it is made and (in reverse) destroyed.
+struct Program {
+  Program(int count, char** argv) : argc(count), application(argc, argv) {}
+
+  int argc;  // the application keeps a reference
+  Application application;
   kwindel::RandomSource random;  // seeded with 1 until the window's first show
   std::unique_ptr<TfMain> fMain;
   QTranslator dutch;
-#endif
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Not on main's stack, which a page's event loop outlives (Application::Run); freed when Run
+  // returns, which it never does there.
+  Program& program = *new Program(argc, argv);
   // The end of the session closes the window as Stop does, and destroys it there and then,
   // which stores the settings: on Windows the process may not live to see main's end.
-  kwindel::WhenSessionEnds([&fMain] {
+  kwindel::WhenSessionEnds([&program] {
     QApplication::closeAllWindows();
-    if (fMain && !fMain->isVisible()) fMain.reset();  // a division in progress keeps it open
+    // A division in progress keeps it open.
+    if (program.fMain && !program.fMain->isVisible()) program.fMain.reset();
   });
-  try {
-    QCoreApplication::setApplicationName(QStringLiteral("Kwindel"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Brimsel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
-    // A Wayland desktop matches the window to its menu entry (name, icon) by this id.
-    QGuiApplication::setDesktopFileName(QStringLiteral("nl.brimsel.kwindel"));
-    QApplication::setWindowIcon(ProgramIcon());
-    // The program speaks Dutch, so the platform's own dialogs and buttons do too.
-    if (dutch.load(QStringLiteral("qtbase_nl"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        dutch.load(QStringLiteral(":/translations/qtbase_nl.qm"))) {
-      QCoreApplication::installTranslator(&dutch);
-    }
+  const int result = Application::Run(
+      [&program] {
+        QCoreApplication::setApplicationName(QStringLiteral("Kwindel"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Brimsel"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+        // A Wayland desktop matches the window to its menu entry (name, icon) by this id.
+        QGuiApplication::setDesktopFileName(QStringLiteral("nl.brimsel.kwindel"));
+        QApplication::setWindowIcon(ProgramIcon());
+        // The program speaks Dutch, so the platform's own dialogs and buttons do too.
+        if (program.dutch.load(QStringLiteral("qtbase_nl"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+            program.dutch.load(QStringLiteral(":/translations/qtbase_nl.qm"))) {
+          QCoreApplication::installTranslator(&program.dutch);
+        }
 
-    fMain = std::make_unique<TfMain>(random, TfMainServices::Desktop());
-    fMain->show();
-#ifndef __EMSCRIPTEN__
-    application.exec();
-    fMain.reset();
-#endif
-  } catch (...) {
-    Application::ShowException(std::current_exception());
-    return 0;
-  }
-#ifdef __EMSCRIPTEN__
-  application.exec();
-#endif
-  return 0;
+        program.fMain = std::make_unique<TfMain>(program.random, TfMainServices::Desktop());
+        program.fMain->show();
+      },
+      [&program] { program.fMain.reset(); });
+  delete &program;
+  return result;
 }

@@ -23,14 +23,6 @@
       `width=${pageWidth}, initial-scale=${window.screen.width / pageWidth}`;
   }
 
-  // The program focuses elements of its own (a hidden text input among them) as the teacher
-  // clicks in the window. A focus that scrolled the page would move the window away under the
-  // mouse between press and release, and the click would be lost.
-  const focus = HTMLElement.prototype.focus;
-  HTMLElement.prototype.focus = function (options) {
-    focus.call(this, {...options, preventScroll: true});
-  };
-
   function fail(text) {
     notice.textContent = text;
     notice.className = 'fout';
@@ -48,40 +40,9 @@
     }
   }
 
-  // The elements the program makes for screen readers, one for each control, named after it.
-  function accessible(name) {
-    const shadow = byId('qt-shadow-container')?.shadowRoot;
-    return shadow?.querySelector(`.qt-window-a11y-container [id$=".${CSS.escape(name)}"]`);
-  }
-  // What the program told of its controls, by id, given to those elements as they come.
-  const described = new Map();
-  function describe() {
-    for (const [id, facts] of described) {
-      const element = accessible(id);
-      if (!element) continue;
-      element.setAttribute('aria-label', facts.name);
-      // A readonly text area: its value is what the reader reads as the label's text.
-      if ('text' in facts) element.value = facts.text;
-      if ('minimum' in facts) {
-        element.min = facts.minimum;
-        element.max = facts.maximum;
-        element.value = facts.value;
-        // The text input the program types the number box's digits through: the window's only one.
-        programInput()?.setAttribute('aria-label', facts.name);
-      }
-    }
-  }
-
   // Called by the program.
   window.kwindelPage = {
-    describeNumberBox(id, name, value, minimum, maximum) {
-      described.set(id, {name, value, minimum, maximum});
-      describe();
-    },
-    describeLabel(id, name, text) {
-      described.set(id, {name, text});
-      describe();
-    },
+    announce,
     leaveWindow,
 
     // In place of a desktop's text viewer.
@@ -107,13 +68,18 @@
       byId('verslag-tekst').replaceChildren(...blocks);
       report.hidden = false;
       report.scrollIntoView({block: 'nearest'});
-      // Emptied first, so that the next report is read out too.
-      announcement.textContent = '';
-      setTimeout(() => {
-        announcement.textContent = 'Het verslag ' + name + ' staat onder het venster.';
-      }, 100);
+      announce('Het verslag ' + name + ' staat onder het venster.');
     },
   };
+
+  // A sentence for a screen reader, which reads out each one added to the live region: as text,
+  // whatever it holds. The last few stay, so that one is not taken away while it is being read.
+  function announce(sentence) {
+    const said = document.createElement('p');
+    said.textContent = sentence;
+    announcement.append(said);
+    while (announcement.childElementCount > 3) announcement.firstElementChild.remove();
+  }
 
   // A download made by the teacher's own click, which no pop-up blocker stops.
   byId('opslaan').addEventListener('click', () => {
@@ -156,6 +122,8 @@
         qt: {
           entryFunction: window[app + '_entry'],
           containerElements: [screen],
+          // Its controls are in the page's accessibility tree from the start, in their own words.
+          environment: {QT_WASM_ENABLE_ACCESSIBILITY: '1'},
           onLoaded: () => { notice.textContent = ''; },
           onExit: exited,
         },
@@ -168,24 +136,9 @@
     // Usable once the window's first frame is on the screen.
     requestAnimationFrame(() => requestAnimationFrame(() => {
       if (document.body.dataset.state) return;
-      // The program's part of the accessibility tree is built once a button of the program's own
-      // is pressed, which a screen reader would read out in English first: it is pressed here.
-      const shadow = byId('qt-shadow-container')?.shadowRoot;
-      if (shadow) {
-        shadow.querySelectorAll('button.hidden-visually-read-by-screen-reader')
-          .forEach(button => button.click());
-        // Those elements stand behind the window for screen readers only: Tab goes through the
-        // window's own controls, which it draws with their focus.
-        const untabbable = () => {
-          shadow.querySelectorAll('.qt-window-a11y-container *:not([tabindex])')
-            .forEach(element => { element.tabIndex = -1; });
-        };
-        untabbable();
-        new MutationObserver(untabbable).observe(shadow, {childList: true, subtree: true});
-        const input = programInput();
-        if (input) input.tabIndex = -1;
-        describe();
-      }
+      // Nothing has the page's focus at first, as on any page: the first Tab enters the window at
+      // its first control, which a screen reader then reads out.
+      if (screen.contains(document.activeElement)) letGoAtTop();
       performance.mark('kwindel-usable');
       document.body.dataset.state = 'klaar';
       window.dispatchEvent(new Event('kwindel-usable'));
@@ -195,10 +148,9 @@
   // The window is one stop of the page's Tab order. Tab into it from the page before it starts at
   // its first control, Shift+Tab from the page after it at its last; inside it Tab goes through
   // its controls (the program takes the keys), and past its last one (Shift+Tab: before its
-  // first) the program asks the page to go on. The elements the program focuses itself (its
-  // canvas, a hidden text input) are no stops of their own.
+  // first) the program asks the page to go on. The elements the program focuses itself are no
+  // stops of their own.
   screen.tabIndex = 0;
-  const programInput = () => document.querySelector('body > input[type=text]');
   let tabbing = null;  // 'forward' or 'back' while a Tab key is down
   document.addEventListener('keydown', event => {
     tabbing = event.key === 'Tab' ? (event.shiftKey ? 'back' : 'forward') : null;
@@ -210,17 +162,26 @@
     const at = stops.indexOf(screen);
     const next = stops[forward ? at + 1 : at - 1];
     if (next) {
-      focus.call(next);  // scrolled into view, as the browser's own Tab does
+      next.focus();  // scrolled into view, as the browser's own Tab does
+    } else if (forward) {
+      // Nothing after it: the window lets go of the keys, and the next Tab leaves the page.
+      document.activeElement.blur();
     } else {
-      // Nothing on that side: the window lets go of the keys, and the next Tab starts the page over.
-      const focused = document.activeElement;
-      (focused.shadowRoot?.activeElement ?? focused).blur();
+      letGoAtTop();
     }
   }
+  // Nothing keeps the page's focus, and the browser's next Tab goes on from the page's top (it
+  // goes on from the element that had the focus last, which the top has for a moment).
+  function letGoAtTop() {
+    const top = document.querySelector('main');
+    top.tabIndex = -1;
+    top.focus({preventScroll: true});
+    top.blur();
+    top.removeAttribute('tabindex');
+  }
+  // The program then focuses that control, and with it the keys go to the window.
   screen.addEventListener('focus', () => {
     if (program && tabbing) program.kwindelEnterWindowByTab(tabbing === 'forward');
-    // The keys go to the program's canvas, as after a click in the window.
-    byId('qt-shadow-container')?.shadowRoot?.querySelector('.qt-window-content')?.focus();
   });
 
   // A new build on the server is installed beside the one this page runs, and waits: the page

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QEvent>
 
+#include "Page.h"
 #include "ScreenReaderNotice.h"
 #include "WidgetAccessibility.h"
 
@@ -40,4 +41,5 @@ void Announcer::Tell() {
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   kwindel::TellAssistiveTools(shown);
   kwindel::TellScreenReaderNotice(window(), FText);
+  kwindel::TellPage(FText);
 }

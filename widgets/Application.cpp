@@ -4,14 +4,8 @@
 
 #include <new>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
-#include <QFontDatabase>
-#include <QTimer>
-#endif
-
 #include "MessageBox.h"
+#include "Page.h"
 #include "QtEncoding.h"
 
 namespace {
@@ -31,16 +25,28 @@ std::string MessageOf(std::exception_ptr error) {
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-#ifdef __EMSCRIPTEN__
-  // A browser offers a page only the fonts it brings: Arial's metric twin, as a desktop's
-  // font configuration gives it, keeps every text at its size in the window.
-  QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-  // A page's event loop never returns to main, so the program ends here, once the loop has
-  // finished what it was doing; the page then says that it has stopped.
-  connect(this, &QGuiApplication::lastWindowClosed, this,
-          [] { QTimer::singleShot(0, [] { emscripten_force_exit(0); }); });
-#endif
+  kwindel::JoinPage(*this);
+}
+
+int Application::Run(const std::function<void()>& start, const std::function<void()>& end) {
+  if (!kwindel::EventLoopOutlivesMain()) {
+    try {
+      start();
+      exec();
+      end();
+    } catch (...) {
+      ShowException(std::current_exception());
+    }
+    return 0;
+  }
+  try {
+    start();
+  } catch (...) {
+    ShowException(std::current_exception());
+  }
+  // Hands over to the browser's loop by unwinding the stack, which a try around it would catch.
+  exec();
+  return 0;
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

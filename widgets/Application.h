@@ -22,6 +22,13 @@ class Application : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
+  // Runs the program, for main: `start` makes and shows its windows, the event loop runs until
+  // the last one has closed, and `end` cleans up; a failure of `start` or `end` is shown
+  // (ShowException), and the result is main's. In a page the browser runs the event loop and
+  // this never returns: Qt hands over to the browser by unwinding main's stack, so what the loop
+  // works on must not live there.
+  static int Run(const std::function<void()>& start, const std::function<void()>& end);
+
   // The standard exception display: a message box with the application title
   // as caption, an error icon, one OK button and the message.
   static void ShowException(std::exception_ptr error);

@@ -4,7 +4,8 @@
 
 namespace kwindel {
 
-// AT-SPI, and in the page Qt's bridge, hear the Announcer itself: nothing more to tell.
+// AT-SPI hears the Announcer itself (the page has a channel of its own, Page.h): nothing more
+// to tell.
 void TellScreenReaderNotice(QWidget*, const QString&) {}
 
 }  // namespace kwindel

@@ -36,6 +36,17 @@ COUNT_LABEL = (150, 110, 158, 26)
 
 FROZEN_CLOCK = f"Date.now = () => {SEED * 1000};"
 READY = "document.body && document.body.dataset.state === 'klaar'"
+# The sentences the page's live region was given to read out, in order.
+SENTENCES = ("[...document.getElementById('aankondiging').children]"
+             ".map(sentence => sentence.textContent)")
+# The element that has the page's focus, inside the window's shadow root too: its name (its
+# aria-label, else its id).
+FOCUSED = """(() => {
+  let element = document.activeElement;
+  while (element.shadowRoot && element.shadowRoot.activeElement) {
+    element = element.shadowRoot.activeElement;
+  }
+  return element.getAttribute('aria-label') || element.id; })()"""
 
 
 class BrowserEdition(unittest.TestCase):
@@ -181,6 +192,8 @@ class BrowserEdition(unittest.TestCase):
                       ".dispatchEvent(new Event('cancel'))")
         self.wait_text(page, "<Nog geen lijst gekozen>", FILE_LABEL)
         self.wait_text(page, "<Geen leerlingen>", COUNT_LABEL)
+        page.wait_for(f"{SENTENCES}.at(-1) === 'Geen lijst gekozen.'", seconds=10,
+                      what="the cancel announced")
         # Kwindel is still offered and divides the list chosen before, under its name.
         self.click(page, KWINDEL)
         self.assertEqual(self.shown_report(page).encode("utf-8"), self.native_report(2))
@@ -264,14 +277,23 @@ class BrowserEdition(unittest.TestCase):
 
     def test_tab_leaves_the_window_for_the_report_and_comes_back(self):
         page = self.open_window(FROZEN_CLOCK)
+        # The page's first Tab enters the window at its first control; Shift+Tab there leaves the
+        # page, which has nothing before the window, and Tab comes back.
+        for modifiers, expected in ((0, "Stop"), (self.SHIFT, ""), (0, "Stop")):
+            page.key(*self.TAB, modifiers=modifiers)
+            page.wait_for(f"{FOCUSED} === {json.dumps(expected)}", seconds=10, what=expected)
         self.choose_list(page)
         self.click(page, KWINDEL)
         self.shown_report(page)
-        # On through the window's controls to the report's buttons.
+        # On through the window's controls (Kies has the focus after a division) to the report's
+        # buttons, each control's element taking the page's focus on the way.
+        passed = []
         for _ in range(4):
             page.key(*self.TAB)
-            if self.active(page)[0] == "opslaan":
+            passed.append(page.evaluate(FOCUSED))
+            if passed[-1] == "opslaan":
                 break
+        self.assertEqual(passed, ["Aantal groepjes", "opslaan"])
         self.assertEqual(self.active(page), ["opslaan", True])
         for expected in ("afdrukken", "sluiten"):
             page.key(*self.TAB)
@@ -280,12 +302,13 @@ class BrowserEdition(unittest.TestCase):
             page.key(*self.TAB, modifiers=self.SHIFT)
             self.assertEqual(self.active(page), [expected, True])
         # Back into the window at its last control, the number box (Kwindel is gone with the
-        # list); one more step back is Kies, which Space presses.
+        # list); one more step back is Kies, which Space presses. The page's focus is on each
+        # control's element, which a screen reader reads out.
         page.key(*self.TAB, modifiers=self.SHIFT)
-        self.assertTrue(page.evaluate("document.activeElement === document.querySelector("
-                                      "'body > input[type=text]')"))
+        page.wait_for(f"{FOCUSED} === 'Aantal groepjes'", seconds=10, what="the number box")
         page.send("Page.setInterceptFileChooserDialog", enabled=True)
         page.key(*self.TAB, modifiers=self.SHIFT)
+        page.wait_for(f"{FOCUSED} === 'Kies'", seconds=10, what="Kies")
         for kind in ("keyDown", "keyUp"):
             page.send("Input.dispatchKeyEvent", type=kind, key=" ", code="Space",
                       windowsVirtualKeyCode=32, **({"text": " "} if kind == "keyDown" else {}))
@@ -313,8 +336,8 @@ class BrowserEdition(unittest.TestCase):
         nodes = self.accessibility_tree(page)
         for node in [("button", "Stop", None, None, None), ("button", "Kies", None, None, None),
                      ("spinbutton", "Aantal groepjes", 2, 2, 27),
-                     ("textbox", "klas.lll", "klas.lll", None, None),
-                     ("textbox", "27 leerlingen", "27 leerlingen", None, None)]:
+                     ("StaticText", "klas.lll", None, None, None),
+                     ("StaticText", "27 leerlingen", None, None, None)]:
             self.assertIn(node, nodes)
         # Nothing of Qt's own in English, and no control without a name.
         names = " ".join(node[1] for node in nodes)
@@ -322,12 +345,21 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual([n for n in nodes if n[0] in ("button", "textbox", "spinbutton")
                           and not n[1]], [])
 
+        # Each of the window's sentences is read out from the page's live region, and the page's
+        # own about the report.
+        listed = ("klas.lll: 27 leerlingen. Knop Kwindel beschikbaar: 2 groepjes uit 27 "
+                  "leerlingen.")
+        page.wait_for(f"{SENTENCES}.includes({json.dumps(listed)})", seconds=10,
+                      what="the list announced")
         self.click(page, KWINDEL)
         self.shown_report(page)
-        said = page.wait_for("document.getElementById('aankondiging').textContent",
+        reported = ["Het verslag Kwindel.txt staat onder het venster.",
+                    "Het verslag is geschreven en geopend."]
+        said = page.wait_for(f"{SENTENCES}.length >= 3 && {SENTENCES}", seconds=10,
                              what="the report announced")
-        self.assertEqual(said, "Het verslag Kwindel.txt staat onder het venster.")
-        self.assertIn(said, [node[1] for node in self.accessibility_tree(page)])
+        self.assertEqual(sorted(said[-2:]), sorted(reported))
+        heard = [node[1] for node in self.accessibility_tree(page)]
+        self.assertEqual([sentence for sentence in reported if sentence not in heard], [])
 
     def test_markup_in_file_and_pupil_names_stays_text(self):
         for name, pupils in markup.LISTS:
@@ -351,7 +383,7 @@ class BrowserEdition(unittest.TestCase):
                               what="the list announced")
                 said = f"{name}: {len(pupils)} leerlingen. "
                 found = {"announced": page.evaluate(markup.ANNOUNCED)[:len(said)],
-                         "label read": ("textbox", name, name, None, None)
+                         "label read": ("StaticText", name, None, None, None)
                                        in self.accessibility_tree(page)}
                 # Looked for now and after the division: the next sentence replaces this one.
                 made = page.evaluate(markup.MADE_ELEMENTS)
@@ -400,8 +432,8 @@ class BrowserEdition(unittest.TestCase):
     def wait_for_message(page, text):
         """A message box of the program's, as a screen reader finds its text."""
         page.wait_for(f"""[...document.getElementById('qt-shadow-container').shadowRoot
-            .querySelectorAll('.qt-window-a11y-container textarea')]
-            .some(label => label.value === {json.dumps(text)})""", seconds=30, what=text)
+            .querySelectorAll('.qt-window-a11y-container div')]
+            .some(label => label.textContent === {json.dumps(text)})""", seconds=30, what=text)
 
     def test_a_phone_shows_the_window_whole_and_a_narrow_window_scrolls_to_it(self):
         window = """(() => {

@@ -70,8 +70,7 @@ MADE_ELEMENTS = """(() => {
   return made;
 })()"""
 
-# The text of the element that the program's Announcer is read out from.
+# The last sentence the page's live region was given to read out.
 ANNOUNCED = """(() => {
-  const shadow = document.getElementById('qt-shadow-container')?.shadowRoot;
-  const element = shadow?.querySelector('.qt-window-a11y-container [id$=".Announcer"]');
-  return element ? element.textContent : null; })()"""
+  const said = document.getElementById('aankondiging').lastElementChild;
+  return said ? said.textContent : null; })()"""
