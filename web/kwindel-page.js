@@ -68,7 +68,6 @@
       byId('verslag-tekst').replaceChildren(...blocks);
       report.hidden = false;
       report.scrollIntoView({block: 'nearest'});
-      announce('Het verslag ' + name + ' staat onder het venster.');
     },
   };
 

@@ -345,19 +345,18 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual([n for n in nodes if n[0] in ("button", "textbox", "spinbutton")
                           and not n[1]], [])
 
-        # Each of the window's sentences is read out from the page's live region, and the page's
-        # own about the report.
+        # Each of the window's sentences is read out from the page's live region, the report's
+        # once.
         listed = ("klas.lll: 27 leerlingen. Knop Kwindel beschikbaar: 2 groepjes uit 27 "
                   "leerlingen.")
         page.wait_for(f"{SENTENCES}.includes({json.dumps(listed)})", seconds=10,
                       what="the list announced")
         self.click(page, KWINDEL)
         self.shown_report(page)
-        reported = ["Het verslag Kwindel.txt staat onder het venster.",
-                    "Het verslag is geschreven en geopend."]
-        said = page.wait_for(f"{SENTENCES}.length >= 3 && {SENTENCES}", seconds=10,
-                             what="the report announced")
-        self.assertEqual(sorted(said[-2:]), sorted(reported))
+        reported = ["Het verslag is geschreven en geopend."]
+        said = page.wait_for(f"{SENTENCES}.includes({json.dumps(reported[0])}) && {SENTENCES}",
+                             seconds=10, what="the report announced")
+        self.assertEqual(said[said.index(listed) + 1:], reported)
         heard = [node[1] for node in self.accessibility_tree(page)]
         self.assertEqual([sentence for sentence in reported if sentence not in heard], [])
 
