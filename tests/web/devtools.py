@@ -154,12 +154,13 @@ def listening_address(process, protocol):
 
 
 class Browser:
-    """Headless Chromium with a fresh profile, removed when closed."""
+    """Headless Chromium with a fresh profile, removed when closed; with other flags, another
+    Chromium."""
 
-    def __init__(self):
+    def __init__(self, flags=CHROMIUM_FLAGS):
         self.profile = tempfile.mkdtemp(prefix="kwindel-chromium-")
         self.process = subprocess.Popen(
-            ["chromium", *CHROMIUM_FLAGS, f"--user-data-dir={self.profile}", "about:blank"],
+            ["chromium", *flags, f"--user-data-dir={self.profile}", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         url = listening_address(self.process, "DevTools")
         if url is None:
@@ -170,6 +171,13 @@ class Browser:
 
     def new_page(self):
         target = self.connection.send("Target.createTarget", url="about:blank")["targetId"]
+        return Page(f"ws://127.0.0.1:{self.port}/devtools/page/{target}")
+
+    def shown_page(self):
+        """The tab the browser started with, whatever it shows now."""
+        [target] = [target["targetId"] for target in
+                    self.connection.send("Target.getTargets")["targetInfos"]
+                    if target["type"] == "page"]
         return Page(f"ws://127.0.0.1:{self.port}/devtools/page/{target}")
 
     def close(self):
