@@ -36,7 +36,9 @@ done
 # round. Run by this script again, under dbus-run-session. The buses, the window manager and
 # Orca write to the session's log, the round to this script's own output (4).
 session() {
-  local pids=() orca="" status=0
+  local status=0
+  pids=()
+  orca=""
   # Orca's own clean-up on a signal may wait for what is gone already; the bus launcher must end
   # as asked, so that it ends the accessibility bus it started.
   trap '[ -z "$orca" ] || kill -KILL "$orca" 2>/dev/null; kill "${pids[@]}" 2>/dev/null; wait
@@ -79,7 +81,9 @@ trap '[ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; };
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
 export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
 mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
-mkdir "$work/round"
+mkdir "$work/round" "$work/tmp"
+# Nor in the real temporary folder, which a browser leaves folders of its own in.
+export TMPDIR=$work/tmp
 export GSETTINGS_BACKEND=memory  # the bus launcher and Orca read desktop settings: no dconf
 export PYTHONDONTWRITEBYTECODE=1  # Orca imports silent_speech.py from the source tree
 # Orca's own words (roles, commands) in English, and the role words the round expects too.

@@ -130,7 +130,8 @@ class Orca:
             if in_order:
                 missing = first_missing(heard, expected)
             else:
-                missing = next(filter(None, (first_missing(heard, [text]) for text in expected)), None)
+                missing = next(filter(None, (first_missing(heard, [text])
+                                             for text in expected)), None)
             if missing is None:
                 # What follows at once belongs to this step too.
                 time.sleep(0.3)

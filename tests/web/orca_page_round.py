@@ -23,6 +23,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import devtools  # noqa: E402
 from devtools import Browser, StaticServer  # noqa: E402
 from orca_speech import (  # noqa: E402
     Atspi, Failure, Orca, Said, first_missing, keys, role_word, xdotool)
@@ -113,10 +114,13 @@ def round_through(folder, orca, pupil_list):
             page.wait_for(f"location.href === '{server.url}' && document.body &&"
                           " document.body.dataset.state === 'klaar'", what="the page started")
             # The page's file chooser answers with the list, as the teacher's choice would.
+            page.send("Page.enable")
             page.send("Page.setInterceptFileChooserDialog", enabled=True)
 
-        print(f"{name}: opening {server.url}")
-        orca.listen(open_page, lambda heard: True)
+        # A page that has loaded is read from its first line, where the reader then stands: a
+        # teacher who then presses Tab and lands there hears nothing new. What the opening says
+        # counts toward the first Tab.
+        opening = orca.listen(open_page, lambda heard: True)
 
         def choose():
             keys("space")
@@ -126,7 +130,7 @@ def round_through(folder, orca, pupil_list):
 
         back = ("shift+Tab",)
         steps = [
-            ("start: Tab to Stop", ("Tab",), [Said("Stop", button)]),
+            ("start: the page opens, Tab to Stop", ("Tab",), [Said("Stop", button)]),
             ("Tab to Kies", ("Tab",), [Said("Kies", button)]),
             ("Tab to the number, 2", ("Tab",), [number(2)]),
             ("Up to 3", ("Up",), [Once(Said("3"))]),
@@ -149,8 +153,10 @@ def round_through(folder, orca, pupil_list):
             ("Shift+Tab back to Kwindel", back, [Said("Kwindel", button)]),
         ]
         for step, press, expected in steps:
-            heard = orca.listen(press if callable(press) else lambda press=press: keys(*press),
-                                lambda heard, expected=expected: failing(heard, expected) is None)
+            heard = opening + orca.listen(
+                press if callable(press) else lambda press=press: keys(*press),
+                lambda heard, expected=expected: failing(opening + heard, expected) is None)
+            opening = []
             fault = failing(heard, expected)
             print(f"{'ok' if fault is None else 'FAIL'}: {name}: {step}")
             if fault is not None:
@@ -158,7 +164,7 @@ def round_through(folder, orca, pupil_list):
                 failed.append(step)
             for sentence in heard:
                 print(f"    SPEECH OUTPUT: '{sentence}'")
-    except Failure as failure:
+    except (Failure, devtools.Failure, subprocess.SubprocessError) as failure:
         print(f"FAIL: {name}: {failure}")
         failed.append(str(failure))
     finally:
