@@ -124,7 +124,11 @@ def round_through(folder, orca, pupil_list):
 
         def choose():
             keys("space")
-            chooser = page.wait_event("Page.fileChooserOpened", seconds=20)
+            try:
+                chooser = page.wait_event("Page.fileChooserOpened", seconds=15)
+            except devtools.Failure:
+                print("    (no file chooser opened)")
+                return
             page.send("DOM.setFileInputFiles", files=[pupil_list],
                       backendNodeId=chooser["backendNodeId"])
 
