@@ -6,6 +6,7 @@ import contextlib
 import functools
 import http.server
 import json
+import os
 import re
 import shutil
 import subprocess
@@ -157,8 +158,14 @@ class Browser:
     """Headless Chromium with a fresh profile, removed when closed; with other flags, another
     Chromium."""
 
-    def __init__(self, flags=CHROMIUM_FLAGS):
+    def __init__(self, flags=CHROMIUM_FLAGS, preferences=None):
+        """preferences: the profile's settings, as Chromium keeps them in its Preferences file."""
         self.profile = tempfile.mkdtemp(prefix="kwindel-chromium-")
+        if preferences:
+            os.mkdir(os.path.join(self.profile, "Default"))
+            with open(os.path.join(self.profile, "Default", "Preferences"), "w",
+                      encoding="utf-8") as file:
+                json.dump(preferences, file)
         self.process = subprocess.Popen(
             ["chromium", *flags, f"--user-data-dir={self.profile}", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)

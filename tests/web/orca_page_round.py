@@ -31,12 +31,15 @@ from orca_speech import (  # noqa: E402
 FLAGS = [
     "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--no-default-browser-check", "--disable-background-networking", "--disable-component-update",
-    "--disable-sync", "--password-store=basic", "--disable-features=Translate,MediaRouter",
+    "--disable-sync", "--password-store=basic", "--disable-features=MediaRouter",
     "--remote-debugging-port=0", "--ozone-platform=x11", "--window-position=0,0",
     "--window-size=800,600",
     # Chromium builds the tree a screen reader reads only when asked.
     "--force-renderer-accessibility",
 ]
+# Kwindel's pages are Dutch, and a browser in English would offer to translate them, in a bar
+# that Orca reads out between the page's own words.
+PREFERENCES = {"translate": {"enabled": False}}
 PUPILS = 5
 
 
@@ -96,7 +99,7 @@ def round_through(folder, orca, pupil_list):
     name = os.path.basename(os.path.normpath(folder))
     failed = []
     server = StaticServer(folder)
-    browser = Browser(FLAGS)
+    browser = Browser(FLAGS, PREFERENCES)
     try:
         window = chromium_window()
         # The window manager activates a new window; asked again, in case it was slow to map.
@@ -156,10 +159,11 @@ def round_through(folder, orca, pupil_list):
              [Said("Opslaan als Kwindel.txt", button)]),
             ("Shift+Tab back to Kwindel", back, [Said("Kwindel", button)]),
         ]
-        for step, press, expected in steps:
+        for number_of_step, (step, press, expected) in enumerate(steps):
             heard = opening + orca.listen(
                 press if callable(press) else lambda press=press: keys(*press),
-                lambda heard, expected=expected: failing(opening + heard, expected) is None)
+                lambda heard, expected=expected: failing(opening + heard, expected) is None,
+                patience=4)
             opening = []
             fault = failing(heard, expected)
             print(f"{'ok' if fault is None else 'FAIL'}: {name}: {step}")
@@ -168,6 +172,13 @@ def round_through(folder, orca, pupil_list):
                 failed.append(step)
             for sentence in heard:
                 print(f"    SPEECH OUTPUT: '{sentence}'")
+            # A key that reached Stop has ended the program: the rest of the round is not made.
+            state = page.evaluate("document.body.dataset.state")
+            if state != "klaar":
+                print(f"FAIL: {name}: after '{step}' the page is '{state}', not 'klaar'; "
+                      "the round ends here")
+                failed += [later for later, _, _ in steps[number_of_step + 1:]]
+                break
     except (Failure, devtools.Failure, subprocess.SubprocessError) as failure:
         print(f"FAIL: {name}: {failure}")
         failed.append(str(failure))
