@@ -94,8 +94,9 @@ def round_through(folder, orca, pupil_list):
     offered = Said(f"Knop Kwindel beschikbaar: 4 groepjes uit {PUPILS} leerlingen.")
     hidden = Said(f"Knop Kwindel verborgen: het aantal groepjes (5) is niet kleiner dan het "
                   f"aantal leerlingen ({PUPILS}).")
-    chosen = Said(f"{os.path.basename(pupil_list)}: {PUPILS} leerlingen. "
-                  f"Knop Kwindel beschikbaar: 4 groepjes uit {PUPILS} leerlingen.")
+    def chosen(groups):
+        return Said(f"{os.path.basename(pupil_list)}: {PUPILS} leerlingen. "
+                    f"Knop Kwindel beschikbaar: {groups} groepjes uit {PUPILS} leerlingen.")
     name = os.path.basename(os.path.normpath(folder))
     failed = []
     server = StaticServer(folder)
@@ -143,14 +144,17 @@ def round_through(folder, orca, pupil_list):
             ("Up to 3", ("Up",), [Once(Said("3"))]),
             ("Up to 4", ("Up",), [Once(Said("4"))]),
             ("Shift+Tab back to Kies", back, [Said("Kies", button)]),
-            (f"Kies: a list of {PUPILS}, Kwindel offered", choose, [chosen]),
+            (f"Kies: a list of {PUPILS}, Kwindel offered", choose, [chosen(4)]),
             ("Tab to the number, 4", ("Tab",), [number(4)]),
             ("Up to 5 hides Kwindel", ("Up",), [Once(Said("5")), hidden]),
             ("Down to 4 shows Kwindel", ("Down",), [Once(Said("4")), offered]),
             ("Tab to Kwindel", ("Tab",), [Said("Kwindel", button)]),
             ("Kwindel pressed: the report is written", ("space",),
              [Once(Said("Het verslag"))]),
-            ("Tab to the number after the report", ("Tab",), [number(4)]),
+            # The window starts over after a division, on Kies: the number back at 2, Kwindel
+            # hidden until the next list.
+            ("Kies after the report: the list again, Kwindel offered", choose, [chosen(2)]),
+            ("Tab to the number after the report, 2", ("Tab",), [number(2)]),
             ("Tab to Kwindel after the report", ("Tab",), [Said("Kwindel", button)]),
             ("Tab to the report's Opslaan", ("Tab",), [Said("Opslaan als Kwindel.txt", button)]),
             ("Tab to Afdrukken", ("Tab",), [Said("Afdrukken", button)]),
