@@ -6,6 +6,7 @@ import contextlib
 import functools
 import http.server
 import json
+import os
 import re
 import shutil
 import subprocess
@@ -154,12 +155,19 @@ def listening_address(process, protocol):
 
 
 class Browser:
-    """Headless Chromium with a fresh profile, removed when closed."""
+    """Headless Chromium with a fresh profile, removed when closed; with other flags, another
+    Chromium."""
 
-    def __init__(self):
+    def __init__(self, flags=CHROMIUM_FLAGS, preferences=None):
+        """preferences: the profile's settings, as Chromium keeps them in its Preferences file."""
         self.profile = tempfile.mkdtemp(prefix="kwindel-chromium-")
+        if preferences:
+            os.mkdir(os.path.join(self.profile, "Default"))
+            with open(os.path.join(self.profile, "Default", "Preferences"), "w",
+                      encoding="utf-8") as file:
+                json.dump(preferences, file)
         self.process = subprocess.Popen(
-            ["chromium", *CHROMIUM_FLAGS, f"--user-data-dir={self.profile}", "about:blank"],
+            ["chromium", *flags, f"--user-data-dir={self.profile}", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         url = listening_address(self.process, "DevTools")
         if url is None:
@@ -170,6 +178,13 @@ class Browser:
 
     def new_page(self):
         target = self.connection.send("Target.createTarget", url="about:blank")["targetId"]
+        return Page(f"ws://127.0.0.1:{self.port}/devtools/page/{target}")
+
+    def shown_page(self):
+        """The tab the browser started with, whatever it shows now."""
+        [target] = [target["targetId"] for target in
+                    self.connection.send("Target.getTargets")["targetInfos"]
+                    if target["type"] == "page"]
         return Page(f"ws://127.0.0.1:{self.port}/devtools/page/{target}")
 
     def close(self):
