@@ -331,6 +331,10 @@ class BrowserEdition(unittest.TestCase):
         page = self.open_window(FROZEN_CLOCK)
         page.send("Accessibility.enable")
         self.choose_list(page)
+        # The number box's new bounds as a reader finds them once the keyboard is on it: a new
+        # maximum above the value sends no event of its own.
+        page.key(*self.TAB)
+        page.wait_for(f"{FOCUSED} === 'Aantal groepjes'", seconds=10, what="the number box")
         page.wait_for("document.getElementById('qt-shadow-container').shadowRoot"
                       ".querySelector('input[type=number]').max === '27'", what="the bounds")
         nodes = self.accessibility_tree(page)
